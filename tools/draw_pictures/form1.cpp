@@ -1,0 +1,5 @@
+#include "pictures.h"
+
+void drawForm1(const QString &)
+{
+}

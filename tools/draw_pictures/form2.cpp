@@ -1,0 +1,5 @@
+#include "pictures.h"
+
+void drawForm2(const QString &)
+{
+}

@@ -1,0 +1,5 @@
+#include "pictures.h"
+
+void drawForm4(const QString &)
+{
+}

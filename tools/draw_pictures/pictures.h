@@ -1,0 +1,19 @@
+// The program that draws the game's pictures. Each window's pictures are drawn by
+// code, so a picture can be redrawn after a change instead of being edited by hand.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Draws every picture of one window into <assetsDir>/<FormN>/<Control>.bmp.
+void drawForm1(const QString &assetsDir);
+void drawForm2(const QString &assetsDir);
+void drawForm3(const QString &assetsDir);
+void drawForm4(const QString &assetsDir);
+
+// A blank picture of the given pixel size, filled with its ground colour.
+QImage blankPicture(int width, int height, const QColor &ground);
+
+// Writes the picture as a 24-bit uncompressed BMP; stops the program if it cannot.
+void savePicture(const QImage &picture, const QString &assetsDir, const QString &form,
+                 const QString &control);
