@@ -1,0 +1,34 @@
+#include "application.h"
+
+#include "measure.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace ui {
+
+void setUpApplication(QApplication &app)
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = app.style()->standardPalette();
+    palette.setColor(QPalette::Window, colour::ButtonFace);
+    palette.setColor(QPalette::Button, colour::ButtonFace);
+    palette.setColor(QPalette::ButtonText, colour::ButtonText);
+    palette.setColor(QPalette::WindowText, colour::ButtonText);
+    app.setPalette(palette);
+
+    // The layouts were measured for an 8 pt sans-serif font at 96 dots per inch.
+    QFont font(families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first());
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    app.setFont(font);
+}
+
+} // namespace ui

@@ -1,0 +1,41 @@
+// A window's timer: ticks once per interval while enabled, and only while its window is loaded.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace ui {
+
+class Window;
+
+class Timer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(int Interval READ interval)
+
+public:
+    Timer(Window &window, const QString &name, int intervalMs);
+
+    bool isEnabled() const { return enabled_; }
+    // Switching a timer on starts a fresh interval, so a chain of timers that hand over to one
+    // another steps exactly one interval apart.
+    void setEnabled(bool enabled);
+    int interval() const { return clock_.interval(); }
+
+    std::function<void()> onTimer;
+
+    // Stops for good: the window is being unloaded.
+    void stop();
+
+private:
+    void tick();
+
+    Window &window_;
+    QTimer clock_;
+    bool enabled_ = false;
+};
+
+} // namespace ui
