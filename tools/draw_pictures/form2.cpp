@@ -9,7 +9,6 @@
 #include <QPainterPathStroker>
 #include <QPointF>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,7 +48,7 @@ QPointF polar(const QPointF &centre, double radius, double degrees)
 
 // --- the cell ------------------------------------------------------------------------------
 
-// Angles below are in radians in screen coordinates (y down), measured from the cell centre.
+// From here on angles are in radians on the screen (y down), so they run clockwise.
 QPointF onCircle(const QPointF &centre, double radius, double angle)
 {
     return centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
@@ -60,8 +59,9 @@ double angleOf(const QPointF &from, const QPointF &to)
     return std::atan2(to.y() - from.y(), to.x() - from.x());
 }
 
-// Adds an arc, point by point, from one angle to another: the short way round, or the way
-// that passes the angle `through` when one is given.
+// Adds an arc from one angle to another: the short way round, or the way that passes the
+// angle `through` when one is given. Built from Qt's own arc curves, like the resting circle,
+// so the untouched part of a reshaped membrane draws exactly as it does at rest.
 void addArc(QPainterPath &path, const QPointF &centre, double radius, double from, double to,
             const double *through = nullptr)
 {
@@ -72,14 +72,11 @@ void addArc(QPainterPath &path, const QPointF &centre, double radius, double fro
         if (!passes)
             sweep += sweep > 0 ? -2 * Pi : 2 * Pi;
     }
-    const int steps = std::max(4, int(std::abs(sweep) * radius / 1.5));
-    for (int i = 0; i <= steps; ++i) {
-        const QPointF p = onCircle(centre, radius, from + sweep * i / steps);
-        if (path.elementCount() == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    const double degrees = 180 / Pi;  // Qt's arc angles run the other way round
+    if (path.elementCount() == 0)
+        path.arcMoveTo(box, -from * degrees);
+    path.arcTo(box, -from * degrees, -sweep * degrees);
 }
 
 // The line the membrane follows, and, for a pocket folded into the cell, the inside of the
@@ -196,10 +193,10 @@ void strokeMembrane(QPainter &p, const QPainterPath &line)
 
 // The grey organelle at the lower left of the cytoplasm: a stack of curved flattened sacs,
 // each laid over the one before so their outlines overlap, hollow side up towards the
-// nucleus. Sacs are arcs round one centre, innermost (the top of the stack) first drawn last.
+// nucleus. The sacs are arcs round one centre; the top of the stack is the innermost.
 const QPointF OrganelleBend(146, 184);  // the centre the sacs curve round
 constexpr double OrganelleTilt = 20;     // degrees the stack leans, its hollow facing the nucleus
-constexpr double InnerSac = 30;
+constexpr double InnerSac = 42;  // radius of the top sac, the innermost
 constexpr double SacStep = 8.5;
 constexpr double SacThickness = 10;
 
@@ -226,7 +223,7 @@ void drawOrganelle(QPainter &p)
     for (int k = 4; k >= 0; --k) {
         p.setPen(QPen(SacEdge, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(k % 2 ? SacShade : SacFill);
-        p.drawPath(sacShape(InnerSac + k * SacStep + 12, lengths[4 - k]));
+        p.drawPath(sacShape(InnerSac + k * SacStep, lengths[4 - k]));
     }
 }
 
@@ -287,7 +284,7 @@ void drawVesicle(QPainter &p, const QPointF &centre, double ringRadius)
 // The top sac, where the body buds off: the middle of its upper (hollow) face.
 QPointF budPlace()
 {
-    return onCircle(OrganelleBend, InnerSac + 12 - SacThickness / 2 - BodyRadius + 3,
+    return onCircle(OrganelleBend, InnerSac - SacThickness / 2 - BodyRadius + 3,
                     sacAngle() - 0.05);
 }
 
@@ -335,7 +332,7 @@ QImage drawFrame(Frame frame)
         break;
     case Frame::Budding: {
         // Still joined to the top sac by a short stalk.
-        const QPointF foot = onCircle(OrganelleBend, InnerSac + 12 - SacThickness / 2 + 1,
+        const QPointF foot = onCircle(OrganelleBend, InnerSac - SacThickness / 2 + 1,
                                       sacAngle() - 0.05);
         p.setPen(QPen(SacEdge, 8.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(foot, budPlace());
