@@ -24,9 +24,11 @@ void setUpApplication(QApplication &app)
     palette.setColor(QPalette::WindowText, colour::ButtonText);
     app.setPalette(palette);
 
-    // The layouts were measured for an 8 pt sans-serif font at 96 dots per inch.
+    // The layouts were measured for an 8 pt sans-serif font at 96 dots per inch, a little
+    // narrower than this one: condensed slightly, "Transport Score:" fits its label on one line.
     QFont font(families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first());
     font.setPixelSize(11);
+    font.setStretch(95);
     font.setStyleStrategy(QFont::PreferAntialias);
     app.setFont(font);
 }

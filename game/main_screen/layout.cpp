@@ -21,6 +21,11 @@ constexpr unsigned Molecule = Draggable | Picture;
 constexpr unsigned InsideMolecule = Draggable | Picture | Hidden | Disabled;
 constexpr unsigned Answer = Hidden | Disabled;
 
+// Where a box is larger than its picture, the rest of the box takes the picture's ground, so the
+// frameless boxes blend into the cell or the window.
+const QColor Cell = QColor(255, 255, 0);
+const QColor Black = colour::WindowText;
+
 } // namespace
 
 const WindowSpec &MainScreen::windowSpec()
@@ -39,19 +44,19 @@ const std::vector<ControlSpec> &MainScreen::layout()
     static const QColor StageCounterFore = colour::ButtonText, StageCounterBack = colour::ButtonFace;
     static const std::vector<ControlSpec> rows = {
         // #  kind    name          left  top   width height caption         tag               flags           tab
-        /* 1*/ {Box, "Picture21",   2400, 6000,  615,  495, "", "amino1",         InsideMolecule, 67},
-        /* 2*/ {Box, "Picture20",   4200, 1440,  615,  375, "", "amino",          Molecule,       65},
+        /* 1*/ {Box, "Picture21",   2400, 6000,  615,  495, "", "amino1",         InsideMolecule, 67, {}, Cell},
+        /* 2*/ {Box, "Picture20",   4200, 1440,  615,  375, "", "amino",          Molecule,       65, {}, Black},
         /* 3*/ {Option, "Option4",  8040, 5520, 1815,  495, "Option4", "",        Answer,         64},
         /* 4*/ {Option, "Option3",  8040, 4800, 1815,  495, "Option3", "",        Answer,         63},
         /* 5*/ {Option, "Option2",  8040, 4080, 1815,  495, "Option2", "",        Answer,         62},
         /* 6*/ {Option, "Option1",  8040, 3360, 1815,  495, "Option1", "",        Answer,         61},
-        /* 7*/ {Box, "Picture19",   4320, 5760,  495,  375, "", "carbon dioxide", InsideMolecule, 60},
-        /* 8*/ {Box, "Picture18",   5040, 4920,  495,  375, "", "water1",         InsideMolecule, 59},
-        /* 9*/ {Box, "Picture17",   4440, 5160,  375,  375, "", "oxygen1",        InsideMolecule, 58},
-        /*10*/ {Box, "Picture16",   1320, 6600,  735,  495, "", "protein1",       InsideMolecule, 57},
-        /*11*/ {Box, "Picture15",   2640, 5160,  855,  615, "", "glucose",        InsideMolecule, 56},
+        /* 7*/ {Box, "Picture19",   4320, 5760,  495,  375, "", "carbon dioxide", InsideMolecule, 60, {}, Cell},
+        /* 8*/ {Box, "Picture18",   5040, 4920,  495,  375, "", "water1",         InsideMolecule, 59, {}, Cell},
+        /* 9*/ {Box, "Picture17",   4440, 5160,  375,  375, "", "oxygen1",        InsideMolecule, 58, {}, Cell},
+        /*10*/ {Box, "Picture16",   1320, 6600,  735,  495, "", "protein1",       InsideMolecule, 57, {}, Cell},
+        /*11*/ {Box, "Picture15",   2640, 5160,  855,  615, "", "glucose",        InsideMolecule, 56, {}, Cell},
         /*12*/ {Button, "Command2", 6480, 4800, 1215,  495, "Instructions", "",   Plain,          55},
-        /*13*/ {Box, "imgProtein",  4200,  480,  825,  495, "", "protein",        Molecule | Disabled, 51},
+        /*13*/ {Box, "imgProtein",  4200,  480,  825,  495, "", "protein",        Molecule | Disabled, 51, {}, Black},
         /*14*/ {Button, "Command1", 6480, 4200, 1215,  495, "Play", "",           Plain,          50},
         /*15*/ {Box, "Picture14",   6240, 3480, 1425,  495, "", "",               Picture,        42},  // Exocytosis
         /*16*/ {Box, "Picture13",   6240, 2880, 1455,  495, "", "",               Picture,        41},  // Endocytosis
@@ -59,16 +64,16 @@ const std::vector<ControlSpec> &MainScreen::layout()
         /*18*/ {Box, "Picture6",    6240, 1680, 1425,  495, "", "",               Picture,        39},  // Active Transport
         /*19*/ {Box, "Picture5",    6240, 1080, 1425,  495, "", "",               Picture,        38},  // Osmosis
         /*20*/ {Box, "Picture4",    6240,  480, 1425,  495, "", "",               Picture,        37},  // Diffusion
-        /*21*/ {Box, "imgwater",    2880,  360,  375,  495, "", "water",          Molecule | Disabled, 27},
-        /*22*/ {Box, "imgoxygen",   3000, 1560,  255,  135, "", "oxygen",         Molecule | Disabled, 26},
-        /*23*/ {Box, "imgSugar",    2880,  720,  460,  495, "", "sugar",          Molecule | Disabled, 25},
-        /*24*/ {Box, "Picture11",   1800, 5280,  495,  375, "", "",               Picture,        24},  // ribosome
-        /*25*/ {Box, "Picture10",   5280, 7200, 1215,  615, "", "",               Picture,        23},  // vacuole
-        /*26*/ {Box, "Picture9",    6240, 6000,  975,  735, "", "",               Picture,        22},  // lysosome
-        /*27*/ {Box, "Picture8",    1440, 7200,  975,  735, "", "",               Picture,        21},  // Golgi apparatus
-        /*28*/ {Box, "Picture7",    2280, 6720, 1575,  735, "", "",               Picture,        20},  // Endoplasmic reticulum
-        /*29*/ {Box, "Picture3",    4800, 5280, 1455, 1095, "", "",               Picture,         2},  // mitochondria
-        /*30*/ {Box, "Picture2",    3480, 6240, 1575, 1095, "", "",               Picture,         1},  // nucleus
+        /*21*/ {Box, "imgwater",    2880,  360,  375,  495, "", "water",          Molecule | Disabled, 27, {}, Black},
+        /*22*/ {Box, "imgoxygen",   3000, 1560,  255,  135, "", "oxygen",         Molecule | Disabled, 26, {}, Black},
+        /*23*/ {Box, "imgSugar",    2880,  720,  460,  495, "", "sugar",          Molecule | Disabled, 25, {}, Black},
+        /*24*/ {Box, "Picture11",   1800, 5280,  495,  375, "", "",               Picture,        24, {}, Cell},  // ribosome
+        /*25*/ {Box, "Picture10",   5280, 7200, 1215,  615, "", "",               Picture,        23, {}, Cell},  // vacuole
+        /*26*/ {Box, "Picture9",    6240, 6000,  975,  735, "", "",               Picture,        22, {}, Cell},  // lysosome
+        /*27*/ {Box, "Picture8",    1440, 7200,  975,  735, "", "",               Picture,        21, {}, Cell},  // Golgi apparatus
+        /*28*/ {Box, "Picture7",    2280, 6720, 1575,  735, "", "",               Picture,        20, {}, Cell},  // Endoplasmic reticulum
+        /*29*/ {Box, "Picture3",    4800, 5280, 1455, 1095, "", "",               Picture,         2, {}, Cell},  // mitochondria
+        /*30*/ {Box, "Picture2",    3480, 6240, 1575, 1095, "", "",               Picture,         1, {}, Cell},  // nucleus
         /*31*/ {Box, "Picture1",     360, 3600, 7575, 4935, "", "",               Picture,         0},  // cell drawing
         /*32*/ {Lbl, "Label41",     2040, 1560,  255,  255, "0", "",              Plain,          71},  // DNA Score
         /*33*/ {Lbl, "Label23",      960, 1560,  975,  255, "DNA Score:", "",     Plain,          70, colour::ButtonFace},
