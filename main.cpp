@@ -12,6 +12,7 @@ int main(int argc, char **argv)
     // The game ends when its last window is unloaded, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::setUpApplication(app);
+    QApplication::setWindowIcon(game::applicationIcon());
 
     ui::Forms forms;
     QObject::connect(&forms, &ui::Forms::allUnloaded, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -3,6 +3,8 @@
 
 #include "ui/scores.h"
 
+#include <QIcon>
+
 namespace ui {
 class Forms;
 }
@@ -11,6 +13,9 @@ namespace game {
 
 // Opens the main window, as the program does at start-up.
 void start(ui::Forms &forms);
+
+// The program's icon: a cell, 32 x 32 in two colours, 32 x 32 and 16 x 16 in sixteen.
+QIcon applicationIcon();
 
 // The negative-score check: each time a part score is tested and found below 0, the Total Game
 // Score loses a point.

@@ -10,6 +10,8 @@ void drawForm1(const QString &assetsDir);
 void drawForm2(const QString &assetsDir);
 void drawForm3(const QString &assetsDir);
 void drawForm4(const QString &assetsDir);
+// The program's icon: 32 x 32 in two colours, 32 x 32 and 16 x 16 in sixteen.
+void drawIcon(const QString &assetsDir);
 
 // A blank picture of the given pixel size, filled with its ground colour.
 QImage blankPicture(int width, int height, const QColor &ground);
