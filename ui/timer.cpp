@@ -4,12 +4,22 @@
 
 namespace ui {
 
+namespace {
+int speedUp = 1;
+}
+
+void Timer::setSpeedUp(int factor)
+{
+    speedUp = qMax(1, factor);
+}
+
 Timer::Timer(Window &window, const QString &name, int intervalMs)
     : QObject(&window)
     , window_(window)
+    , interval_(intervalMs)
 {
     setObjectName(name);
-    clock_.setInterval(intervalMs);
+    clock_.setInterval(qMax(1, intervalMs / speedUp));
     connect(&clock_, &QTimer::timeout, this, &Timer::tick);
 }
 

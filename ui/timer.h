@@ -23,12 +23,16 @@ public:
     // Switching a timer on starts a fresh interval, so a chain of timers that hand over to one
     // another steps exactly one interval apart.
     void setEnabled(bool enabled);
-    int interval() const { return clock_.interval(); }
+    int interval() const { return interval_; }
 
     std::function<void()> onTimer;
 
     // Stops for good: the window is being unloaded.
     void stop();
+
+    // Makes every timer created afterwards tick this many times faster, so a test can let an
+    // animation run through without waiting whole seconds. 1 in the game.
+    static void setSpeedUp(int factor);
 
 private:
     void tick();
@@ -36,6 +40,7 @@ private:
     Window &window_;
     QTimer clock_;
     bool enabled_ = false;
+    int interval_;
 };
 
 } // namespace ui

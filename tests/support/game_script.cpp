@@ -4,6 +4,11 @@
 
 #include "ui/control.h"
 #include "ui/forms.h"
+#include "ui/timer.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
@@ -135,4 +140,39 @@ bool playStep(ui::Forms &forms, const GameStep &step)
     else
         player.drag(step.control, step.target);
     return true;
+}
+
+QString brokenRule(ui::Forms &forms)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?\\d+$"));
+    QMap<QString, int> instances;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<ui::Window *>(top);
+        if (!window)
+            continue;
+        if (window->isLoaded()) {
+            ++instances[window->objectName()];
+            if (!window->isVisible())
+                return window->objectName() + " is loaded but not on screen";
+        }
+        for (ui::Timer *timer : window->findChildren<ui::Timer *>()) {
+            if (!window->isLoaded() && timer->isEnabled())
+                return timer->objectName() + " still runs on an unloaded " + window->objectName();
+        }
+    }
+    for (auto it = instances.cbegin(); it != instances.cend(); ++it) {
+        if (it.value() > 1)
+            return QStringLiteral("%1 instances of %2").arg(it.value()).arg(it.key());
+    }
+    if (ui::Window *main = forms.find(QStringLiteral("Form1"))) {
+        for (const char *score : {"Label34", "Label35", "Label36", "Label37", "Label16", "Label41", "Label38"}) {
+            if (!wholeNumber.match(main->control(score).caption()).hasMatch())
+                return QStringLiteral("score %1 reads \"%2\"").arg(score, main->control(score).caption());
+        }
+    }
+    if (ui::Window *dna = forms.find(QStringLiteral("Form3"))) {
+        if (dna->control("Picture3").isShown() && dna->control("Picture7").isShown())
+            return QStringLiteral("adenine and guanine shown together");
+    }
+    return {};
 }

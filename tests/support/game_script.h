@@ -25,6 +25,11 @@ enum class AtpPath { Oxygen, Glucose };
 
 std::vector<GameStep> wholeGame(AtpPath path);
 
+// What must hold at every moment of any game, however played; empty when all is well, else
+// the rule that broke: no window loaded but off screen, no two of one window, no timer running
+// on an unloaded window, whole numbers in the score panel, one DNA question at a time.
+QString brokenRule(ui::Forms &forms);
+
 // Plays one step on its window. Returns false, doing nothing, when that window is not loaded or
 // the control is hidden or disabled, as a player could not do it either.
 bool playStep(ui::Forms &forms, const GameStep &step);

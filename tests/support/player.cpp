@@ -24,22 +24,33 @@ ui::Control &Player::control(const QString &name) const
 
 QPoint Player::pointOn(const QString &name) const
 {
+    QPoint point;
+    if (!findPointOn(name, point))
+        qFatal("no uncovered point on %s", qPrintable(name));
+    return point;
+}
+
+bool Player::findPointOn(const QString &name, QPoint &point) const
+{
     ui::Control &c = control(name);
     const QRect area(c.mapTo(&window_, QPoint(0, 0)), c.size());
     const auto owns = [&](const QPoint &p) {
         QWidget *hit = window_.childAt(p);
         return hit == &c;
     };
-    if (owns(area.center()))
-        return area.center();
+    if (owns(area.center())) {
+        point = area.center();
+        return true;
+    }
     for (int y = area.top() + 1; y < area.bottom(); y += 2) {
         for (int x = area.left() + 1; x < area.right(); x += 2) {
-            if (owns(QPoint(x, y)))
-                return QPoint(x, y);
+            if (owns(QPoint(x, y))) {
+                point = QPoint(x, y);
+                return true;
+            }
         }
     }
-    qFatal("no uncovered point on %s", qPrintable(name));
-    return {};
+    return false;
 }
 
 void Player::clickAt(const QPoint &windowPos)

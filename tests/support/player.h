@@ -29,6 +29,8 @@ public:
 
     // A point inside the control that no other control covers.
     QPoint pointOn(const QString &control) const;
+    // The same, for controls that may be wholly covered: false when no such point exists.
+    bool findPointOn(const QString &control, QPoint &point) const;
     ui::Control &control(const QString &name) const;
 
 private:
