@@ -22,6 +22,9 @@ void setUpApplication(QApplication &app)
     palette.setColor(QPalette::Button, colour::ButtonFace);
     palette.setColor(QPalette::ButtonText, colour::ButtonText);
     palette.setColor(QPalette::WindowText, colour::ButtonText);
+    // A switched-off Play button must look switched off.
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     app.setPalette(palette);
 
     // The layouts were measured for an 8 pt sans-serif font at 96 dots per inch, a little
