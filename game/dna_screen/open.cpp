@@ -1,10 +1,14 @@
 #include "open.h"
 
+#include "dna_screen.h"
+#include "ui/forms.h"
+
 namespace game {
 
-void openDnaScreen(ui::Forms &)
+void openDnaScreen(ui::Forms &forms)
 {
-    // The DNA pairing screen is not there yet: stage 12 shows nothing new.
+    forms.load<DnaScreen>();
+    forms.show<DnaScreen>();
 }
 
 } // namespace game

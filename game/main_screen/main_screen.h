@@ -1,6 +1,7 @@
 // The main window: the cell, the score panel, the stage driver behind Play, and the cell tasks.
 #pragma once
 
+#include "ui/forms.h"
 #include "ui/scores.h"
 #include "ui/window.h"
 
@@ -32,6 +33,14 @@ public:
     const ui::Counter dna;        // Label41, DNA Score
     const ui::Counter total;      // Label38, Total Game Score
     const ui::Text message;       // Label33: the current task, compared exactly by the handlers
+
+    // One of these views of the main window as loaded now; an empty view, which reads nothing
+    // and writes nowhere, once the player has closed it. The side screens reach the panel so.
+    template <class View> static View viewOf(ui::Forms &forms, const View MainScreen::*view)
+    {
+        const MainScreen *main = forms.find<MainScreen>();
+        return main ? main->*view : View();
+    }
 
 private:
     // Stage driver.
