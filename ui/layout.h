@@ -11,6 +11,15 @@ namespace ui {
 
 enum class Kind { PictureBox, Label, CommandButton, OptionButton, Shape, Image, Line };
 
+// Short names for the kinds, so the rows of a layout table line up and read as a table.
+constexpr Kind Box = Kind::PictureBox;
+constexpr Kind Lbl = Kind::Label;
+constexpr Kind Button = Kind::CommandButton;
+constexpr Kind Option = Kind::OptionButton;
+constexpr Kind Circle = Kind::Shape;
+constexpr Kind Img = Kind::Image;
+constexpr Kind LineKind = Kind::Line;
+
 enum Flag : unsigned {
     Plain = 0,
     Hidden = 1u << 0,

@@ -10,13 +10,6 @@ using namespace ui;
 
 namespace {
 
-constexpr auto Box = Kind::PictureBox;
-constexpr auto Lbl = Kind::Label;
-constexpr auto Button = Kind::CommandButton;
-constexpr auto Option = Kind::OptionButton;
-constexpr auto Img = Kind::Image;
-constexpr auto LineKind = Kind::Line;
-
 constexpr unsigned Molecule = Draggable | Picture;
 constexpr unsigned InsideMolecule = Draggable | Picture | Hidden | Disabled;
 constexpr unsigned Answer = Hidden | Disabled;
