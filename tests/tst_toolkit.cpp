@@ -219,6 +219,27 @@ private slots:
         QVERIFY(gone.isNull());  // deleted once back in the event loop, and never ticked
     }
 
+    void closingTheWindowMidDragLeavesNothingBehind()
+    {
+        Forms forms;
+        Bench &bench = forms.show<Bench>();
+        QVERIFY(waitUntilShown(bench));
+        const QPoint from = Player(bench).pointOn("Sugar");
+        QTest::mousePress(bench.windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(bench.windowHandle(), from + QPoint(40, 40));
+        QVERIFY(bench.isDragging());
+        bench.close();
+        settle();
+        QVERIFY(!forms.find<Bench>());
+
+        Bench &again = forms.show<Bench>();
+        QVERIFY(waitUntilShown(again));
+        QVERIFY(!again.isDragging());
+        QVERIFY(!again.dragOutline()->isVisible());
+        Player(again).drag("Sugar", "Target");  // a fresh drag works as ever
+        QCOMPARE(again.drops, QStringList{"sugar"});
+    }
+
     void aClosedWindowStaysClosed()
     {
         Forms forms;
