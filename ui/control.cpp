@@ -31,6 +31,37 @@ QImage loadPicture(const QString &form, const QString &name)
 
 constexpr int kEdge = 2;  // the sunken edge of a bordered picture box or label
 
+bool fits(const QFont &font, const QRect &area, int flags, const QString &text, bool wholeText)
+{
+    const QFontMetrics metrics(font);
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > area.width())
+            return false;
+    }
+    return !wholeText || metrics.boundingRect(area, flags, text).height() <= area.height();
+}
+
+// A caption that would be cut off is drawn a little narrower, and then a little smaller, until
+// it fits, so every answer and every name stays readable. Labels ask only that each word fit:
+// their longer texts are meant to run on below the label's edge and be cut off there.
+QFont fittedFont(const QFont &base, const QRect &area, int flags, const QString &text, bool wholeText)
+{
+    if (fits(base, area, flags, text, wholeText))
+        return base;
+    QFont font = base;
+    for (int stretch = base.stretch() - 5; stretch >= 70; stretch -= 5) {
+        font.setStretch(stretch);
+        if (fits(font, area, flags, text, wholeText))
+            return font;
+    }
+    for (int size = base.pixelSize() - 1; size >= 8; --size) {
+        font.setPixelSize(size);
+        if (fits(font, area, flags, text, wholeText))
+            return font;
+    }
+    return font;
+}
+
 } // namespace
 
 Control::Control(Window &window, QWidget *parent, const ControlSpec &spec)
@@ -193,7 +224,9 @@ void Control::paintLabel(QPainter &p)
         qDrawShadePanel(&p, rect(), palette(), true, kEdge);
     p.setPen(fore_);
     p.setClipRect(contentRect());
-    p.drawText(contentRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    p.setFont(fittedFont(font(), contentRect(), flags, caption_, false));
+    p.drawText(contentRect(), flags, caption_);
 }
 
 void Control::paintCommandButton(QPainter &p)
@@ -206,6 +239,7 @@ void Control::paintCommandButton(QPainter &p)
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
     p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::ButtonText));
     const QRect text = rect().adjusted(4, 3, -4, -3);
+    p.setFont(fittedFont(font(), text, Qt::AlignCenter | Qt::TextWordWrap, caption_, true));
     p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, caption_);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -225,7 +259,8 @@ void Control::paintOptionButton(QPainter &p)
     option.rect = QRect(2, (height() - size) / 2, size, size);
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, this);
     p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    const QRect text = rect().adjusted(size + 6, 0, -1, 0);
+    const QRect text = rect().adjusted(size + 5, 0, -1, 0);
+    p.setFont(fittedFont(font(), text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_, true));
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
