@@ -2,6 +2,8 @@
 // control was laid out for. A redrawn picture of the wrong size would shift what the box shows.
 #include "support/test_main.h"
 
+#include "ui/pictures.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -78,6 +80,8 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 30), quint32(0));   // uncompressed
         const QImage image = QImage::fromData(bytes, "BMP");
         QCOMPARE(image.size(), size);
+        // The game reads its pictures with its own quick reader: it must see the same pixels.
+        QCOMPARE(ui::decodeBitmap(bytes), image.convertToFormat(QImage::Format_RGB32));
         if (ground)
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(QRgb(ground)));
     }

@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include "measure.h"
+#include "pictures.h"
 #include "window.h"
 
 #include <QKeyEvent>
@@ -22,11 +23,6 @@ QFont fontFor(Font font)
         f.setUnderline(font == Font::HeadingUnderlined);
     }
     return f;
-}
-
-QImage loadPicture(const QString &form, const QString &name)
-{
-    return QImage(QStringLiteral(":/assets/%1/%2.bmp").arg(form, name));
 }
 
 constexpr int kEdge = 2;  // the sunken edge of a bordered picture box or label
@@ -110,7 +106,7 @@ Control::Control(Window &window, QWidget *parent, const ControlSpec &spec)
         break;
     }
     if (spec.flags & Picture)
-        picture_ = loadPicture(QString::fromUtf8(window.spec().name), objectName());
+        picture_ = ui::picture(QString::fromUtf8(window.spec().name), objectName());
     place();
     setVisible(!(spec.flags & Hidden));
     setEnabled(!(spec.flags & Disabled));
