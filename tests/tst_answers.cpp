@@ -1,6 +1,6 @@
 // The answer buttons of the three questions, clicked as a player does once Play has opened the
 // question.
-#include "support/player.h"
+#include "support/main_screen_fixture.h"
 #include "support/test_main.h"
 
 #include "game/main_screen/main_screen.h"
@@ -15,17 +15,7 @@ class AnswersTest : public QObject
 {
     Q_OBJECT
 
-    struct Fixture {
-        ui::Forms forms;
-        MainScreen &main = forms.show<MainScreen>();
-        Player player{main};
-
-        ui::Control &c(const char *name) const { return main.control(name); }
-        void playStage(int stage)
-        {
-            c("Label39").setCaption(QString::number(stage - 1));
-            player.click("Command1");
-        }
+    struct Fixture : MainScreenFixture {
         int answers(bool (ui::Control::*state)() const) const
         {
             int count = 0;

@@ -1,6 +1,6 @@
 // The main window as the player first meets it: its design state, Play walking through the
 // stages, Instructions, the play prompt rule and the hover texts.
-#include "support/player.h"
+#include "support/main_screen_fixture.h"
 #include "support/test_main.h"
 
 #include "game/main_screen/main_screen.h"
@@ -17,20 +17,7 @@ class MainScreenTest : public QObject
 {
     Q_OBJECT
 
-    struct Fixture {
-        ui::Forms forms;
-        MainScreen &main = forms.show<MainScreen>();
-        Player player{main};
-        QString caption(const char *name) const { return main.control(name).caption(); }
-        ui::Control &c(const char *name) const { return main.control(name); }
-        // Play, from a stage counter preset so the click reaches the stage wanted.
-        void playStage(int stage)
-        {
-            c("Label39").setCaption(QString::number(stage - 1));
-            c("Command1").setEnabled(true);
-            player.click("Command1");
-        }
-    };
+    using Fixture = MainScreenFixture;
 
 private slots:
     void init() { orvanta_test::failOnAnyWarning(); }

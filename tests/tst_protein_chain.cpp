@@ -1,6 +1,6 @@
 // The protein chain (ribosome, Endoplasmic reticulum, Golgi apparatus) and the nucleus, clicked
 // and dropped on as a player does.
-#include "support/player.h"
+#include "support/main_screen_fixture.h"
 #include "support/test_main.h"
 
 #include "game/main_screen/main_screen.h"
@@ -35,12 +35,7 @@ class ProteinChainTest : public QObject
 {
     Q_OBJECT
 
-    struct Fixture {
-        ui::Forms forms;
-        MainScreen &main = forms.show<MainScreen>();
-        Player player{main};
-
-        ui::Control &c(const char *name) const { return main.control(name); }
+    struct Fixture : MainScreenFixture {
         void setScores(const Scores &s) const
         {
             c("Label36").setCaption(QString::number(s.energy));
@@ -58,11 +53,6 @@ class ProteinChainTest : public QObject
             for (const char *organelle : {"Picture11", "Picture7", "Picture8"})
                 state += c(organelle).isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
             return state;
-        }
-        void playStage(int stage)
-        {
-            c("Label39").setCaption(QString::number(stage - 1));
-            player.click("Command1");
         }
         // A molecule put on show as its transport would have done.
         void bringOut(const char *molecule) const
