@@ -148,6 +148,19 @@ private slots:
         QCOMPARE(f.caption("Label33"), message);
     }
 
+    // A disabled organelle takes no mouse move of its own: the move belongs to the window.
+    void aDisabledOrganelleCountsAsBackground()
+    {
+        Fixture f;
+        QVERIFY(waitUntilShown(f.main));
+        f.player.click("Command1");
+        f.c("Label33").setCaption(game::text::kPlayPrompt);
+        f.c("Picture3").setEnabled(false);
+        f.player.moveOver("Picture3");
+        QCOMPARE(f.caption("Label13"), QStringLiteral(" "));
+        QVERIFY(f.c("Command1").isEnabled());
+    }
+
     void instructionsReplaceTheMessageOnly()
     {
         Fixture f;
