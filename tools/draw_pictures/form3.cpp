@@ -45,24 +45,6 @@ constexpr qreal blobRadius = 7.5;
 constexpr qreal railHalfWidth = 5.0;
 constexpr qreal letterHeight = 9.5;
 
-// Pictures are redrawn often, so the "hand" must shake the same way every time;
-// a fixed little generator does that on every platform.
-class Shake
-{
-public:
-    explicit Shake(quint32 seed) : state(seed * 2654435761u + 1u) {}
-    qreal between(qreal low, qreal high)
-    {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return low + (high - low) * (state % 10000u) / 9999.0;
-    }
-
-private:
-    quint32 state;
-};
-
 QPainter &startPainting(QPainter &painter, QImage &picture)
 {
     painter.begin(&picture);

@@ -38,23 +38,6 @@ const QColor chromosomeColours[4] = {orange, violet, darkRed, darkBlue};
 
 constexpr qreal pi = std::numbers::pi;
 
-// The chromatin tangles must come out the same on every run and platform.
-class Shake
-{
-public:
-    explicit Shake(quint32 seed) : state(seed * 2654435761u + 1u) {}
-    qreal between(qreal low, qreal high)
-    {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return low + (high - low) * (state % 10000u) / 9999.0;
-    }
-
-private:
-    quint32 state;
-};
-
 class Drawing
 {
 public:

@@ -13,6 +13,24 @@ void drawForm4(const QString &assetsDir);
 // The program's icon: 32 x 32 in two colours, 32 x 32 and 16 x 16 in sixteen.
 void drawIcon(const QString &assetsDir);
 
+// A "hand" that shakes the same way on every run and platform, so a redrawn picture comes out
+// the same as before.
+class Shake
+{
+public:
+    explicit Shake(quint32 seed) : state(seed * 2654435761u + 1u) {}
+    qreal between(qreal low, qreal high)
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return low + (high - low) * (state % 10000u) / 9999.0;
+    }
+
+private:
+    quint32 state;
+};
+
 // A blank picture of the given pixel size, filled with its ground colour.
 QImage blankPicture(int width, int height, const QColor &ground);
 
