@@ -10,6 +10,8 @@
 #include "ui/control.h"
 #include "ui/forms.h"
 
+#include <QSignalSpy>
+
 using game::DnaScreen;
 using game::MainScreen;
 using game::MitosisScreen;
@@ -337,10 +339,14 @@ private slots:
         QVERIFY(game.main.control("Command1").isEnabled());
     }
 
-    void aClosedMainWindowTakesNoWritesAndStaysClosed()
+    void withTheMainWindowClosedTheGamePlaysOnToItsEnd()
     {
+        // Handing over unloads the DNA screen before the mitosis screen is shown: with the main
+        // window closed, nothing is loaded for a moment, and the program must not end there.
         Game game;
+        QSignalSpy ended(&game.forms, &ui::Forms::allUnloaded);
         QVERIFY(open(game));
+        QVERIFY(!game.forms.find("Form2"));
         DnaScreen &dna = *game.dna;
         Player player(dna);
         game.main.close();
@@ -355,9 +361,18 @@ private slots:
         player.click("Picture7");
         player.click("Label1");
         settle();
+        QCOMPARE(ended.count(), 0);
         QVERIFY(!game.forms.find<MainScreen>());
-        QVERIFY(game.forms.find<MitosisScreen>());
+        MitosisScreen *mitosis = game.forms.find<MitosisScreen>();
+        QVERIFY(mitosis);
+        QVERIFY(waitUntilShown(*mitosis));
         QCOMPARE(game.forms.loadedCount(), 1);
+
+        // The final-scores button closes the last window: now the program ends, once.
+        Player(*mitosis).click("Command1");
+        settle();
+        QCOMPARE(game.forms.loadedCount(), 0);
+        QCOMPARE(ended.count(), 1);
     }
 };
 

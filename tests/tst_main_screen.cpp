@@ -222,6 +222,7 @@ private slots:
         QVERIFY(waitUntilShown(f.main));
         const ui::Counter total = f.main.total;
         f.main.close();
+        settle();
         QCOMPARE(ended.count(), 1);
         total.add(1);  // a late write from another window brings nothing back
         QCOMPARE(f.forms.loadedCount(), 0);

@@ -248,8 +248,9 @@ private slots:
         QVERIFY(waitUntilShown(bench));
         const Counter counter(&bench.control("Counter"));
         bench.close();  // the close box
-        QCOMPARE(ended.count(), 1);
         QVERIFY(!forms.find<Bench>());
+        settle();
+        QCOMPARE(ended.count(), 1);
 
         counter.add(1);
         QCOMPARE(counter.value(), 0.0);
@@ -260,6 +261,30 @@ private slots:
 
         Bench &again = forms.show<Bench>();  // only an explicit load brings it back, afresh
         QCOMPARE(again.control("Counter").caption(), QStringLiteral("0"));
+    }
+
+    void aWindowShownRightAfterTheLastUnloadKeepsTheProgramGoing()
+    {
+        // A screen that unloads itself and then shows the next one passes through a moment with
+        // no window loaded; the program must not end in it.
+        Forms forms;
+        QSignalSpy ended(&forms, &Forms::allUnloaded);
+        Bench &first = forms.show<Bench>();
+        QVERIFY(waitUntilShown(first));
+        first.control("Target").onClick = [&forms, &first] {
+            first.unload();
+            forms.show<Bench>();
+        };
+        Player(first).click("Target");
+        settle();
+        QCOMPARE(ended.count(), 0);
+        Bench *next = forms.find<Bench>();
+        QVERIFY(next && next != &first);
+        QVERIFY(next->isVisible());
+
+        next->close();
+        settle();
+        QCOMPARE(ended.count(), 1);
     }
 };
 

@@ -47,6 +47,17 @@ void Forms::forget(Window *window)
     if (it == loaded_.end() || (!it->isNull() && it->data() != window))
         return;
     loaded_.erase(it);
+    // A handler may unload its own window and then show another (the DNA screen hands over to
+    // the mitosis screen that way), so the count is only final once the handler has returned.
+    if (loadedCount() == 0 && !endCheckPending_) {
+        endCheckPending_ = true;
+        QMetaObject::invokeMethod(this, &Forms::endIfNothingLoaded, Qt::QueuedConnection);
+    }
+}
+
+void Forms::endIfNothingLoaded()
+{
+    endCheckPending_ = false;
     if (loadedCount() == 0)
         emit allUnloaded();
 }

@@ -43,15 +43,18 @@ public:
     void unloadAll();
 
 signals:
-    // The last loaded window has been unloaded: the program has nothing left to show.
+    // No window is loaded once the event that unloaded the last one has run to its end: the
+    // program has nothing left to show.
     void allUnloaded();
 
 private:
     friend class Window;
     void adopt(Window *window);
     void forget(Window *window);
+    void endIfNothingLoaded();
 
     QHash<QString, QPointer<Window>> loaded_;
+    bool endCheckPending_ = false;
 };
 
 } // namespace ui
