@@ -123,6 +123,22 @@ void Control::place()
     setGeometry(pixels(left_), pixels(top_), pixels(width_), pixels(height_));
 }
 
+void Control::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // The toolkit moves the focus on only in the active window; a window still opening, or
+    // behind another, must not keep it on a control the player cannot see.
+    if (!visible)
+        window_.focusLeaving(*this);
+}
+
+void Control::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        window_.focusLeaving(*this);
+}
+
 void Control::setCaption(const QString &caption)
 {
     if (caption_ == caption)

@@ -50,6 +50,7 @@ public:
 
     // Visible as the game set it, whether or not its window is on screen.
     bool isShown() const { return !isHidden(); }
+    void setVisible(bool visible) override;
 
     QImage picture() const { return picture_; }
     void setPicture(const QImage &picture);
@@ -70,6 +71,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Window &owner() const { return window_; }

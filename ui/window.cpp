@@ -5,6 +5,7 @@
 #include "measure.h"
 #include "timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -14,6 +15,16 @@
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// The headless platform keeps no order among windows: every window there is as good as on top.
+bool platformStacksWindows()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+} // namespace
 
 // The outline that follows the pointer while a control is dragged. Only its rim belongs to the
 // widget, so moving it repaints the strips it crosses, not the whole rectangle.
@@ -71,19 +82,18 @@ Window::Window(Forms &forms, const WindowSpec &spec, const std::vector<ControlSp
     for (auto it = list_.rbegin(); it != list_.rend(); ++it)
         (*it)->raise();
 
-    std::vector<Control *> focusOrder;
+    std::vector<std::pair<int, Control *>> byTab;
     for (size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].tab >= 0 && list_[i]->focusPolicy() != Qt::NoFocus)
-            focusOrder.push_back(list_[i]);
+            byTab.emplace_back(controls[i].tab, list_[i]);
     }
-    std::stable_sort(focusOrder.begin(), focusOrder.end(), [&](Control *a, Control *b) {
-        const auto tabOf = [&](Control *c) {
-            return controls[size_t(std::find(list_.begin(), list_.end(), c) - list_.begin())].tab;
-        };
-        return tabOf(a) < tabOf(b);
-    });
-    for (size_t i = 1; i < focusOrder.size(); ++i)
-        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    std::stable_sort(byTab.begin(), byTab.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &entry : byTab)
+        focusOrder_.push_back(entry.second);
+    // The toolkit's own chain follows the same order, for whatever walks it besides the Tab key.
+    for (size_t i = 1; i < focusOrder_.size(); ++i)
+        QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
 
     outline_ = new DragOutline(this);
 
@@ -138,10 +148,16 @@ void Window::showWindow()
     if (!loaded_)
         return;
     const bool wasShown = isVisible();
+    // A window opens with the focus on the first control of its tab order that can take it, so
+    // a key pressed at once cannot set off whichever button happens to be listed first.
+    if (!wasShown && !canTakeFocus(focusWidget())) {
+        if (Control *first = nextInTabOrder(nullptr, true))
+            first->setFocus(Qt::OtherFocusReason);
+    }
     show();
-    // Bring a window that is already open to the front; the headless platform cannot stack
-    // windows and only complains when asked to.
-    if (wasShown && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    // Bring a window that is already open to the front; the headless platform only complains
+    // when asked to.
+    if (wasShown && platformStacksWindows())
         raise();
     activateWindow();
 }
@@ -158,6 +174,43 @@ void Window::unload()
     forms_.forget(this);
     // Deleted once the handler that unloaded it has returned to the event loop.
     deleteLater();
+}
+
+bool Window::canTakeFocus(const QWidget *widget) const
+{
+    return widget && widget->isEnabled() && widget->isVisibleTo(this)
+        && std::find(focusOrder_.begin(), focusOrder_.end(), widget) != focusOrder_.end();
+}
+
+Control *Window::nextInTabOrder(const QWidget *from, bool forward) const
+{
+    const int count = int(focusOrder_.size());
+    const auto at = std::find(focusOrder_.begin(), focusOrder_.end(), from);
+    // From nowhere, the walk starts just before the first control (or after the last).
+    const int start = at == focusOrder_.end() ? (forward ? -1 : count) : int(at - focusOrder_.begin());
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((start + (forward ? step : -step)) % count + count) % count;
+        if (canTakeFocus(focusOrder_[size_t(i)]))
+            return focusOrder_[size_t(i)];
+    }
+    return nullptr;
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    Control *target = nextInTabOrder(focusWidget(), next);
+    if (!target)
+        return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Window::focusLeaving(Control &control)
+{
+    if (focusWidget() != &control)
+        return;
+    if (!focusNextPrevChild(true))
+        control.clearFocus();
 }
 
 void Window::closeEvent(QCloseEvent *event)

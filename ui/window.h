@@ -43,6 +43,10 @@ public:
     // Discards the window and its state; the next load creates it afresh in its design state.
     void unload();
 
+    // A control of this window is being hidden or disabled: if it has the window's focus, the
+    // focus moves on in tab order.
+    void focusLeaving(Control &control);
+
     // The window's own MouseMove: the mouse moved over its bare background.
     std::function<void()> onMouseMove;
 
@@ -60,14 +64,19 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Visible, enabled, and a control that takes the focus (a picture box or a button).
+    bool canTakeFocus(const QWidget *widget) const;
+    Control *nextInTabOrder(const QWidget *from, bool forward) const;
     void cancelDrag();
     Control *dropTargetAt(const QPoint &windowPos) const;
 
     Forms &forms_;
     WindowSpec spec_;
     std::vector<Control *> list_;
+    std::vector<Control *> focusOrder_;  // the controls that take the focus, by tab index
     QHash<QString, Control *> byName_;
     QHash<QString, Timer *> timers_;
     bool loaded_ = true;

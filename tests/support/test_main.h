@@ -43,17 +43,23 @@ inline void failOnAnyWarning()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
+template <class TestClass>
+int runTests(int argc, char **argv)
+{
+    prepareEnvironment();
+    qInstallMessageHandler(abortOnWarning);
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    TestClass test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    qInstallMessageHandler(abortOnWarning);
+    return failures;
+}
+
 } // namespace orvanta_test
 
 #define ORVANTA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
-        orvanta_test::prepareEnvironment();                                                        \
-        qInstallMessageHandler(orvanta_test::abortOnWarning);                                      \
-        QApplication app(argc, argv);                                                              \
-        ui::setUpApplication(app);                                                                 \
-        TestClass test;                                                                            \
-        const int failures = QTest::qExec(&test, argc, argv);                                      \
-        qInstallMessageHandler(orvanta_test::abortOnWarning);                                      \
-        return failures;                                                                           \
+        return orvanta_test::runTests<TestClass>(argc, argv);                                      \
     }
