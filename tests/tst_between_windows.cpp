@@ -77,6 +77,39 @@ class BetweenWindows : public QObject
 private slots:
     void init() { orvanta_test::failOnAnyWarning(); }
 
+    void aDropUnderAnotherWindowLandsNowhere()
+    {
+        ui::Forms forms;
+        MainScreen &main = forms.show<MainScreen>();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        Player player(main);
+        player.click("Command1");  // stage 1: the enzyme task
+        player.drag("imgProtein", "Picture13");  // Endocytosis: the animation window opens
+        MembraneWindow *animation = forms.find<MembraneWindow>();
+        QVERIFY(animation);
+        QVERIFY(QTest::qWaitForWindowExposed(animation));
+        QCOMPARE(main.control("Label33").caption(), game::text::kLysosomeStep);
+
+        const ui::Control &lysosome = main.control("Picture9");
+        const QRect underneath(lysosome.mapToGlobal(QPoint(0, 0)), lysosome.size());
+        QVERIFY2(animation->frameGeometry().contains(underneath), "the animation window must cover the lysosome");
+        const QString organelle = main.control("Label37").caption();
+        const QString total = main.control("Label38").caption();
+
+        player.drag("Picture16", "Picture9");
+        QCOMPARE(main.control("Label37").caption(), organelle);
+        QCOMPARE(main.control("Label38").caption(), total);
+        QVERIFY(main.control("Picture16").isShown());
+        QCOMPARE(main.control("Label33").caption(), game::text::kLysosomeStep);
+
+        animation->close();
+        settle();
+        player.drag("Picture16", "Picture9");  // in plain view, the same drag lands
+        QCOMPARE(main.control("Label37").caption(), QString::number(organelle.toInt() + 1));
+        QCOMPARE(main.control("Label38").caption(), QString::number(total.toInt() + 1));
+        QVERIFY(!main.control("Picture16").isShown());
+    }
+
     void eachWindowOpensWithTheFocusOnItsFirstControl_data()
     {
         QTest::addColumn<int>("row");

@@ -277,6 +277,9 @@ Control *Window::dropTargetAt(const QPoint &windowPos) const
 {
     if (!rect().contains(windowPos))
         return nullptr;
+    // Released where another window lies over this one, the player let go over that window.
+    if (platformStacksWindows() && QApplication::topLevelAt(mapToGlobal(windowPos)) != this)
+        return nullptr;
     // The topmost visible control under the pointer takes the drop; a disabled one takes
     // nothing, and its container (the window, or a picture box) is asked instead.
     QWidget *hit = childAt(windowPos);
