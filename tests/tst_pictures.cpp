@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QtEndian>
 
 class Pictures : public QObject
@@ -84,6 +85,25 @@ private slots:
         QCOMPARE(ui::decodeBitmap(bytes), image.convertToFormat(QImage::Format_RGB32));
         if (ground)
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(QRgb(ground)));
+    }
+
+    void theSmallIconIsRoundAndCentred()
+    {
+        // At 16 pixels one stray pixel shows: the cell must mirror true both ways and stay clear
+        // of the edges, in the four colours of the large icon.
+        const QImage icon = QImage(QStringLiteral(":/assets/icon/Orvanta1-16.bmp")).convertToFormat(QImage::Format_RGB32);
+        const QSet<QRgb> colours{qRgb(0, 0, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 128)};
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QString at = QStringLiteral("at %1, %2").arg(x).arg(y);
+                QVERIFY2(colours.contains(icon.pixel(x, y)), qPrintable(at));
+                QVERIFY2(icon.pixel(x, y) == icon.pixel(15 - x, y), qPrintable(at));
+                QVERIFY2(icon.pixel(x, y) == icon.pixel(x, 15 - y), qPrintable(at));
+                if (x == 0 || y == 0)
+                    QVERIFY2(icon.pixel(x, y) == qRgb(0, 0, 0), qPrintable(at));
+            }
+        }
+        QCOMPARE(icon.pixel(8, 8), qRgb(0, 0, 128));  // the nucleus in the middle
     }
 
     void noPictureIsLeftOver()

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 void drawCell(QImage &image, const QColor &ground, const QColor &cytoplasm, const QColor &membrane,
@@ -28,6 +30,29 @@ void drawCell(QImage &image, const QColor &ground, const QColor &cytoplasm, cons
     p.drawEllipse(QRectF(10 * s, 11 * s, 11 * s, 9 * s));
 }
 
+// At 16 pixels a curve drawn with a pen comes out lopsided, so the small cell is set pixel by
+// pixel from its distance to the middle: a one-pixel ring, mirror-true both ways, clear of the
+// edges, with the nucleus in its centre.
+void drawSmallCell(QImage &image, const QColor &ground, const QColor &cytoplasm, const QColor &membrane,
+                   const QColor &nucleus)
+{
+    const qreal middle = image.width() / 2.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal dx = x + 0.5 - middle, dy = y + 0.5 - middle;
+            const qreal distance = std::hypot(dx, dy);
+            QColor colour = cytoplasm;
+            if (distance >= 7.5)
+                colour = ground;
+            else if (distance >= 6.3)
+                colour = membrane;
+            else if ((dx / 3.0) * (dx / 3.0) + (dy / 2.5) * (dy / 2.5) <= 1)
+                colour = nucleus;
+            image.setPixelColor(x, y, colour);
+        }
+    }
+}
+
 } // namespace
 
 void drawIcon(const QString &assetsDir)
@@ -39,7 +64,7 @@ void drawIcon(const QString &assetsDir)
     savePicture(large, assetsDir, QStringLiteral("icon"), QStringLiteral("Orvanta1-32"));
 
     QImage small(16, 16, QImage::Format_RGB32);
-    drawCell(small, Qt::black, QColor(255, 255, 0), QColor(0, 0, 255), QColor(0, 0, 128), false);
+    drawSmallCell(small, Qt::black, QColor(255, 255, 0), QColor(0, 0, 255), QColor(0, 0, 128));
     savePicture(small, assetsDir, QStringLiteral("icon"), QStringLiteral("Orvanta1-16"));
 
     QImage mono(32, 32, QImage::Format_RGB32);
