@@ -160,6 +160,7 @@ int main(int argc, char **argv)
     // Small enough that the animation window, centred, lies over the middle of the main window.
     if (!server.start("1024x768x24"))
         return 1;
+    server.useForThisProcess();
     return orvanta_test::runTests<BetweenWindows>(argc, argv);
 }
 

@@ -4,6 +4,7 @@
 // sizes or paints differently.
 #include "support/player.h"
 #include "support/test_main.h"
+#include "support/x_server.h"
 
 #include <QColor>
 #include <QDeadlineTimer>
@@ -85,15 +86,13 @@ private slots:
     void menuIconIsTheProgramIcon();
 
 private:
-    bool startServer();
     WindowGeometry findMainWindow();
     bool captureScreen();
 
     QProcessEnvironment x11Environment() const;
 
-    Child server_;
+    orvanta_test::XServer server_;
     Child game_;
-    QString display_;
     WindowGeometry window_;
     QImage screen_;
     QString screenshotPath_;
@@ -104,37 +103,10 @@ QProcessEnvironment TestRealDisplay::x11Environment() const
     // Only the children leave the off-screen platform the test program itself runs on.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server_.display()));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("XAUTHORITY"));
     return env;
-}
-
-bool TestRealDisplay::startServer()
-{
-    // The server picks a free display number itself and writes it to the descriptor we name.
-    server_.process.setProgram(tool("Xvfb"));
-    server_.process.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                  QStringLiteral("-screen"), QStringLiteral("0"),
-                                  QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                  QStringLiteral("tcp"),
-                                  // A white root, so a black pixel inside the window is the
-                                  // window's own.
-                                  QStringLiteral("-wr")});
-    server_.process.start();
-    if (!server_.process.waitForStarted(kDeadlineMs))
-        return false;
-    const QDeadlineTimer deadline(kDeadlineMs);
-    while (!server_.process.canReadLine() && !deadline.hasExpired()
-           && server_.process.state() == QProcess::Running)
-        server_.process.waitForReadyRead(200);
-    const QByteArray number = server_.process.readLine().trimmed();
-    if (number.isEmpty()) {
-        std::fprintf(stderr, "Xvfb said: %s\n", server_.process.readAllStandardError().constData());
-        return false;
-    }
-    display_ = QLatin1Char(':') + QString::fromLatin1(number);
-    return true;
 }
 
 WindowGeometry TestRealDisplay::findMainWindow()
@@ -180,7 +152,8 @@ void TestRealDisplay::initTestCase()
     screenshotPath_ = QStringLiteral(ORVANTA_ARTIFACTS_DIR "/main-window.png");
     QFile::remove(screenshotPath_);
 
-    QVERIFY2(startServer(), "Xvfb did not start");
+    // A white root, so a black pixel inside the window is the window's own.
+    QVERIFY2(server_.start("1280x1024x24", true), "Xvfb did not start");
 
     game_.process.setProcessEnvironment(x11Environment());
     game_.process.start(QStringLiteral(ORVANTA_GAME_PATH), {});
@@ -216,7 +189,6 @@ void TestRealDisplay::initTestCase()
 void TestRealDisplay::cleanupTestCase()
 {
     game_.stop();
-    server_.stop();
 }
 
 void TestRealDisplay::mainWindowClientArea()

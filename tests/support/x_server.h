@@ -31,28 +31,34 @@ public:
         }
     }
 
-    // Starts Xvfb with one screen of the given size and points this process at it. The server
-    // chooses a free display number itself, so tests running side by side never collide.
-    bool start(const char *screenSize)
+    // Starts Xvfb with one screen of the given size, and a white root window where asked (so a
+    // white pixel there is no window's). The server chooses a free display number itself, so
+    // tests running side by side never collide.
+    bool start(const char *screenSize, bool whiteRoot = false)
     {
         int fds[2];
         if (pipe(fds) != 0)
             return false;
+        // Everything the child needs is made before the fork: after it, only exec.
+        char fd[16];
+        std::snprintf(fd, sizeof fd, "%d", fds[1]);
+        const char *args[] = {"Xvfb", "-displayfd", fd, "-screen", "0", screenSize, "-nolisten", "tcp",
+                              whiteRoot ? "-wr" : nullptr, nullptr};
+        const int quiet = open("/dev/null", O_WRONLY);
         pid_ = fork();
-        if (pid_ < 0)
-            return false;
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);  // gone with the test, however it ends
             close(fds[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDERR_FILENO);
-            char fd[16];
-            std::snprintf(fd, sizeof fd, "%d", fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", screenSize, "-nolisten", "tcp",
-                   static_cast<char *>(nullptr));
+            execvp(args[0], const_cast<char *const *>(args));
             _exit(127);
         }
+        close(quiet);
         close(fds[1]);
+        if (pid_ < 0) {
+            close(fds[0]);
+            return false;
+        }
         QByteArray number;
         pollfd reader{fds[0], POLLIN, 0};
         while (!number.endsWith('\n') && poll(&reader, 1, 30000) > 0) {
@@ -67,15 +73,25 @@ public:
             std::fprintf(stderr, "Xvfb did not start: ./scripts/test installs the xvfb package\n");
             return false;
         }
-        setenv("DISPLAY", (":" + number).constData(), 1);
+        display_ = ":" + number;
+        return true;
+    }
+
+    // ":N", once started.
+    QByteArray display() const { return display_; }
+
+    // Points this process at the server, before its QApplication is made.
+    void useForThisProcess() const
+    {
+        setenv("DISPLAY", display_.constData(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         unsetenv("XAUTHORITY");
         unsetenv("WAYLAND_DISPLAY");
-        return true;
     }
 
 private:
     pid_t pid_ = -1;
+    QByteArray display_;
 };
 
 } // namespace orvanta_test
