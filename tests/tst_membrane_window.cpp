@@ -3,6 +3,7 @@
 // closing the window in the middle of a chain.
 #include "support/player.h"
 #include "support/test_main.h"
+#include "support/timer_clock.h"
 
 #include "game/membrane_window/membrane_window.h"
 #include "game/membrane_window/setups.h"
@@ -10,7 +11,6 @@
 #include "ui/forms.h"
 #include "ui/timer.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -152,30 +152,54 @@ void countTicks(ui::Window &w, int &ticks)
     }
 }
 
-// Notes when each control it watches appears, in milliseconds from its start.
+// Notes when each control it watches appears, on a clock started before the action that starts
+// the frames, with how long the machine had held the test back by then.
 class AppearanceLog : public QObject
 {
 public:
+    struct Appearance {
+        QString name;
+        qint64 at;
+        qint64 heldBack;
+    };
+
     explicit AppearanceLog(const QList<ui::Control *> &watched)
     {
         for (ui::Control *c : watched)
             c->installEventFilter(this);
-        clock.start();
     }
-    QStringList names;
-    QList<qint64> times;
-    QElapsedTimer clock;
+    QStringList names() const
+    {
+        QStringList list;
+        for (const Appearance &a : seen)
+            list << a.name;
+        return list;
+    }
+    QList<Appearance> seen;
+    orvanta_test::TimerClock clock;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            names << watched->objectName();
-            times << clock.elapsed();
-        }
+        if (event->type() == QEvent::Show)
+            seen.append({watched->objectName(), clock.elapsed(), clock.heldBack()});
         return false;
     }
 };
+
+// Empty when the frame came no sooner than this many intervals of its chain's timers allow, counted
+// from the click that started the chain, and no later than they allow plus what the machine is
+// to blame for; else what was wrong.
+QString offTime(const AppearanceLog::Appearance &frame, int intervals)
+{
+    using orvanta_test::TimerClock;
+    const qint64 earliest = TimerClock::earliest(intervals, 1000);
+    const qint64 latest = TimerClock::latest(intervals, 1000, frame.heldBack);
+    if (frame.at >= earliest && frame.at <= latest)
+        return {};
+    return u"%1 after %2 ms, not within %3 to %4 ms (held back %5 ms)"_s.arg(frame.name).arg(frame.at)
+        .arg(earliest).arg(latest).arg(frame.heldBack);
+}
 
 const QString kGlucose = u"Click to see the facilitated diffusion of glucose."_s;
 const QString kAminoAcid = u"Click to see the facilitated diffusion of the amino acid."_s;
@@ -461,19 +485,27 @@ private slots:
 
     // The only test that waits for the clock: two seconds of exocytosis, a close, and a whole
     // endocytosis in the window opened afresh, while the closed window's timers must stay quiet.
+    // The waits are long because a busy machine may hold the frames back; the time each frame
+    // took is checked against what the machine is to blame for.
     void framesOnTheClock()
     {
+        constexpr int kPatience = 60000;
         ui::Forms forms;
-        play(forms, {"exocytosis", "click Command2"});
+        play(forms, {"exocytosis"});
         if (QTest::currentTestFailed())
             return;
         MembraneWindow &first = *forms.find<MembraneWindow>();
         AppearanceLog exo({&first.control("Picture2"), &first.control("Picture3")});
-        QTRY_COMPARE_WITH_TIMEOUT(frames(first), u"Picture2"_s, 4000);
-        QVERIFY2(exo.times.at(0) >= 1900, qPrintable(u"Picture2 after %1 ms"_s.arg(exo.times.at(0))));
+        play(forms, {"click Command2"});
+        QTRY_COMPARE_WITH_TIMEOUT(frames(first), u"Picture2"_s, kPatience);
+        // Timer1 shows the frame already on screen, so Picture2 is the first to appear.
+        QCOMPARE(exo.names(), QStringList{"Picture2"});
+        const QString picture2 = offTime(exo.seen.at(0), 2);
+        QVERIFY2(picture2.isEmpty(), qPrintable(picture2));
 
         int ticksAfterClose = 0;
         countTicks(first, ticksAfterClose);
+        const int framesBeforeClose = exo.seen.size();
         QPointer<MembraneWindow> closed = &first;
         Player(first).click("Command1");
         QVERIFY(!forms.find<MembraneWindow>());
@@ -489,17 +521,23 @@ private slots:
         AppearanceLog endo({&second.control("Picture6"), &second.control("Picture7"), &second.control("Picture8"),
                             &second.control("Picture9")});
         play(forms, {"click Command3"});
-        QTRY_COMPARE_WITH_TIMEOUT(endo.names.size(), 4, 6000);
-        QCOMPARE(endo.names, (QStringList{"Picture6", "Picture7", "Picture8", "Picture9"}));
+        QTRY_COMPARE_WITH_TIMEOUT(endo.seen.size(), 4, kPatience);
+        QCOMPARE(endo.names(), (QStringList{"Picture6", "Picture7", "Picture8", "Picture9"}));
+        // Each frame is on screen before it starts the next one's timer, so none may come
+        // sooner than one interval after the one before.
         for (int i = 0; i < 4; ++i) {
-            const qint64 since = endo.times.at(i) - (i ? endo.times.at(i - 1) : 0);
-            QVERIFY2(since >= 900, qPrintable(u"%1 %2 ms after the one before"_s.arg(endo.names.at(i)).arg(since)));
+            const AppearanceLog::Appearance &frame = endo.seen.at(i);
+            const qint64 since = frame.at - (i ? endo.seen.at(i - 1).at : 0);
+            QVERIFY2(since >= orvanta_test::TimerClock::earliest(1, 1000),
+                     qPrintable(u"%1 %2 ms after the one before"_s.arg(frame.name).arg(since)));
+            const QString off = offTime(frame, i + 1);
+            QVERIFY2(off.isEmpty(), qPrintable(off));
         }
         QCOMPARE(frames(second), u"Picture9 Picture1"_s);
         QCOMPARE(topOfScene(second), u"Picture9"_s);
         QCOMPARE(timersOn(second), QString());
         QCOMPARE(ticksAfterClose, 0);
-        QCOMPARE(exo.names, QStringList{"Picture2"});
+        QCOMPARE(exo.seen.size(), framesBeforeClose);
     }
 
     void closingInTheMiddleOfAChain_data()

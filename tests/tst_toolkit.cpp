@@ -2,6 +2,7 @@
 // own so a fault shows here rather than as a wrong score somewhere in the game.
 #include "support/player.h"
 #include "support/test_main.h"
+#include "support/timer_clock.h"
 
 #include "ui/control.h"
 #include "ui/forms.h"
@@ -206,11 +207,28 @@ private slots:
         Bench &bench = forms.show<Bench>();
         Timer &tick = bench.timer("Tick");
         QCOMPARE(tick.property("Enabled").toBool(), false);
+        qint64 firstTick = -1, heldBack = -1;
+        const orvanta_test::TimerClock clock;
+        tick.onTimer = [&, counted = tick.onTimer] {
+            if (firstTick < 0) {
+                firstTick = clock.elapsed();
+                heldBack = clock.heldBack();
+            }
+            counted();
+        };
         tick.setEnabled(true);
-        QTRY_COMPARE(bench.ticks, 1);
+        // A busy machine may hold the tick back for long, and even let a second one through
+        // before this test looks again.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.ticks >= 1, 60000);
         tick.setEnabled(false);
+        const int ticks = bench.ticks;
+        const qint64 earliest = orvanta_test::TimerClock::earliest(1, 100);
+        const qint64 latest = orvanta_test::TimerClock::latest(1, 100, heldBack);
+        QVERIFY2(firstTick >= earliest && firstTick <= latest,
+                 qPrintable(QStringLiteral("first tick after %1 ms, not within %2 to %3 ms (held back %4 ms)")
+                                .arg(firstTick).arg(earliest).arg(latest).arg(heldBack)));
         QTest::qWait(250);
-        QCOMPARE(bench.ticks, 1);
+        QCOMPARE(bench.ticks, ticks);
 
         tick.setEnabled(true);
         QPointer<Bench> gone = &bench;
