@@ -45,7 +45,7 @@ void showMitosisScreen(ui::Forms &forms)
 void endocytosisAfterGlucose(ui::Forms &forms)
 {
     membrane::facilitatedDiffusionAtpGlucose(forms);
-    QVERIFY(QTest::qWaitForWindowActive(forms.find<MembraneWindow>()));
+    QVERIFY(waitUntilActive(forms.find<MembraneWindow>()));
     membrane::endocytosis(forms);
 }
 
@@ -81,13 +81,13 @@ private slots:
     {
         ui::Forms forms;
         MainScreen &main = forms.show<MainScreen>();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(waitUntilShown(main));
         Player player(main);
         player.click("Command1");  // stage 1: the enzyme task
         player.drag("imgProtein", "Picture13");  // Endocytosis: the animation window opens
         MembraneWindow *animation = forms.find<MembraneWindow>();
         QVERIFY(animation);
-        QVERIFY(QTest::qWaitForWindowExposed(animation));
+        QVERIFY(waitUntilShown(*animation));
         QCOMPARE(main.control("Label33").caption(), game::text::kLysosomeStep);
 
         const ui::Control &lysosome = main.control("Picture9");
@@ -123,12 +123,12 @@ private slots:
         const Opening &opening = kOpenings[row];
         ui::Forms forms;
         if (QLatin1String(opening.window) != QLatin1String(MainScreen::kName)) {
-            QVERIFY(QTest::qWaitForWindowActive(&forms.show<MainScreen>()));
+            QVERIFY(waitUntilActive(&forms.show<MainScreen>()));
         }
         opening.open(forms);
         QWidget *window = forms.find(QString::fromLatin1(opening.window));
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(waitUntilActive(window));
         QCOMPARE(focusName(), QString::fromLatin1(opening.focus));
         QCOMPARE(QApplication::focusWidget()->window(), window);
     }
@@ -138,10 +138,10 @@ private slots:
         // Before the player has dropped anything, a stray key must not end the game.
         ui::Forms forms;
         MainScreen &main = forms.show<MainScreen>();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(waitUntilActive(&main));
         const QString message = main.control("Label33").caption();
         MitosisScreen &mitosis = forms.show<MitosisScreen>();
-        QVERIFY(QTest::qWaitForWindowActive(&mitosis));
+        QVERIFY(waitUntilActive(&mitosis));
 
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space}) {
             QTest::keyClick(mitosis.windowHandle(), key);

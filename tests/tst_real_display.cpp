@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 30000;  // a sanitizer build on a busy machine starts slowly
+// A sanitizer build on a busy machine starts slowly; a wait that ends sooner costs nothing.
+constexpr int kDeadlineMs = 60000;
 const QSize kClientArea(725, 582);  // 10875 x 8730 twips
 const QPoint kClientOrigin(4, 30);  // 60, 450 twips: no window manager moves it under bare Xvfb
 
@@ -165,23 +166,21 @@ void TestRealDisplay::initTestCase()
         QThread::msleep(100);
     QVERIFY2(window_.viewable, "the main window never appeared on the X server");
 
-    // Mapped is not yet painted. The first frame turns the window's middle from the root's
-    // white to something else; the cell, where the window says it is, should follow at once.
-    // Past that, the test functions say what is wrong with the picture.
+    // Mapped is not yet painted: the window's middle shows the root's white until the first
+    // frame. Wait for the cell to show where the window says it is; a busy machine may take its
+    // time over the frame, and past the deadline the test functions say what is wrong with the
+    // picture.
     const QPoint middle = window_.origin + QPoint(window_.size.width() / 2, window_.size.height() / 2);
     const QPoint cell = window_.origin + kCellPoint;
     const auto shows = [this](const QPoint &point, const QColor &colour) {
         return screen_.rect().contains(point) && QColor(screen_.pixel(point)) == colour;
     };
-    QDeadlineTimer settled(QDeadlineTimer::Forever);
-    for (;;) {
+    do {
         QVERIFY2(captureScreen(), "import could not take a screenshot");
-        if (shows(cell, Qt::yellow) || deadline.hasExpired() || settled.hasExpired())
+        if (shows(cell, Qt::yellow))
             break;
-        if (settled.isForever() && !shows(middle, Qt::white))
-            settled.setRemainingTime(2000);
         QThread::msleep(100);
-    }
+    } while (!deadline.hasExpired());
     std::printf("Screenshot of the real display: %s\n", qPrintable(screenshotPath_));
     QVERIFY2(!shows(middle, Qt::white), "the main window was never painted: see the screenshot");
 }

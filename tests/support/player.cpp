@@ -107,7 +107,12 @@ void Player::moveOverBackground()
 
 bool waitUntilShown(ui::Window &window)
 {
-    return QTest::qWaitForWindowExposed(&window);
+    return QTest::qWaitForWindowExposed(&window, kWindowPatienceMs);
+}
+
+bool waitUntilActive(QWidget *window)
+{
+    return window && QTest::qWaitForWindowActive(window, kWindowPatienceMs);
 }
 
 void settle()

@@ -10,6 +10,7 @@ class Control;
 class Window;
 } // namespace ui
 
+class QWidget;
 class QWindow;
 
 class Player
@@ -38,8 +39,15 @@ private:
     ui::Window &window_;
 };
 
+// How long a test waits for a window to reach the screen, or to become the active one: a busy
+// machine, a sanitizer build and a private X server can each make that slow, and a wait that
+// ends sooner costs nothing.
+constexpr int kWindowPatienceMs = 60000;
+
 // Waits until the window is on screen, so mouse events reach it.
 bool waitUntilShown(ui::Window &window);
+// Waits until the window is the active one, which takes the keys.
+bool waitUntilActive(QWidget *window);
 
 // Lets windows that unloaded themselves finish going away.
 void settle();

@@ -61,7 +61,7 @@ public:
         }
         QByteArray number;
         pollfd reader{fds[0], POLLIN, 0};
-        while (!number.endsWith('\n') && poll(&reader, 1, 30000) > 0) {
+        while (!number.endsWith('\n') && poll(&reader, 1, kStartPatienceMs) > 0) {
             char c;
             if (read(fds[0], &c, 1) != 1)
                 break;
@@ -90,6 +90,9 @@ public:
     }
 
 private:
+    // Xvfb compiles its keyboard map as it starts, which a busy machine can make slow.
+    static constexpr int kStartPatienceMs = 60000;
+
     pid_t pid_ = -1;
     QByteArray display_;
 };
