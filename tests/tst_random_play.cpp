@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QRandomGenerator>
 
+#include <memory>
+
 namespace {
 
 const char *const kForms[] = {"Form1", "Form2", "Form3", "Form4"};
@@ -157,32 +159,72 @@ class RandomPlay : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::Timer::setSpeedUp(100); }
-    void init() { orvanta_test::failOnAnyWarning(); }
-
-    void gameHoldsTogether()
+    void initTestCase()
     {
-        const quint32 seed = quint32(environmentNumber("ORVANTA_RANDOM_SEED", 20261214));
-        const int actions = environmentNumber("ORVANTA_RANDOM_ACTIONS", 20000);
-        qInfo("seed %u, %d actions", seed, actions);
-        ui::Forms forms;
-        RandomPlayer player(forms, seed);
-        QMap<QString, int> actionsWithWindowOpen;
-        for (int i = 1; i <= actions; ++i) {
-            const QString action = player.act();
-            const QString broken = brokenRule(forms);
-            QVERIFY2(broken.isEmpty(),
-                     qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, broken)));
-            for (ui::Window *window : loadedWindows(forms))
-                ++actionsWithWindowOpen[window->objectName()];
-        }
-        // A run that never reached a window proves nothing about it.
-        for (const char *name : kForms) {
-            qInfo("%s open for %d actions", name, actionsWithWindowOpen.value(name));
-            if (actions >= 5000)
-                QVERIFY2(actionsWithWindowOpen.value(name) > 0, name);
+        ui::Timer::setSpeedUp(100);
+        seed_ = quint32(environmentNumber("ORVANTA_RANDOM_SEED", 20261214));
+        actions_ = environmentNumber("ORVANTA_RANDOM_ACTIONS", 20000);
+        qInfo("seed %u, %d actions", seed_, actions_);
+        forms_ = std::make_unique<ui::Forms>();
+        player_ = std::make_unique<RandomPlayer>(*forms_, seed_);
+    }
+    void init() { orvanta_test::failOnAnyWarning(); }
+    void cleanup() { failed_ = failed_ || QTest::currentTestFailed(); }
+    void cleanupTestCase()
+    {
+        player_.reset();
+        forms_.reset();
+    }
+
+    // One run of play, cut into stretches that the test library times one by one, so that a
+    // long run on a slow machine never meets its watchdog. Each stretch goes on from where the
+    // one before left the game.
+    void gameHoldsTogether_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        for (int first = 1; first <= actions_; first += kStretch) {
+            const int last = qMin(actions_, first + kStretch - 1);
+            QTest::addRow("actions %d to %d", first, last) << first << last;
         }
     }
+    void gameHoldsTogether()
+    {
+        // Past a failure the game is no longer one a player could reach.
+        if (failed_)
+            QSKIP("an earlier stretch failed");
+        QFETCH(int, first);
+        QFETCH(int, last);
+        for (int i = first; i <= last; ++i) {
+            const QString action = player_->act();
+            const QString broken = brokenRule(*forms_);
+            QVERIFY2(broken.isEmpty(),
+                     qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed_).arg(i).arg(action, broken)));
+            for (ui::Window *window : loadedWindows(*forms_))
+                ++actionsWithWindowOpen_[window->objectName()];
+        }
+    }
+
+    // A run that never reached a window proves nothing about it.
+    void everyWindowWasReached()
+    {
+        for (const char *name : kForms)
+            qInfo("%s open for %d actions", name, actionsWithWindowOpen_.value(name));
+        if (actions_ < 5000)
+            QSKIP("too short a run to reach every window");
+        for (const char *name : kForms)
+            QVERIFY2(actionsWithWindowOpen_.value(name) > 0, name);
+    }
+
+private:
+    static constexpr int kStretch = 1000;
+
+    quint32 seed_ = 0;
+    int actions_ = 0;
+    std::unique_ptr<ui::Forms> forms_;
+    std::unique_ptr<RandomPlayer> player_;
+    QMap<QString, int> actionsWithWindowOpen_;
+    bool failed_ = false;
 };
 
 ORVANTA_TEST_MAIN(RandomPlay)
