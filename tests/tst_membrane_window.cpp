@@ -187,18 +187,11 @@ protected:
     }
 };
 
-// Empty when the frame came no sooner than this many intervals of its chain's timers allow, counted
-// from the click that started the chain, and no later than they allow plus what the machine is
-// to blame for; else what was wrong.
+// Empty when the frame came in its time, counted from the click that started its chain of
+// one-second timers; else what was wrong.
 QString offTime(const AppearanceLog::Appearance &frame, int intervals)
 {
-    using orvanta_test::TimerClock;
-    const qint64 earliest = TimerClock::earliest(intervals, 1000);
-    const qint64 latest = TimerClock::latest(intervals, 1000, frame.heldBack);
-    if (frame.at >= earliest && frame.at <= latest)
-        return {};
-    return u"%1 after %2 ms, not within %3 to %4 ms (held back %5 ms)"_s.arg(frame.name).arg(frame.at)
-        .arg(earliest).arg(latest).arg(frame.heldBack);
+    return orvanta_test::TimerClock::offTime(frame.name, frame.at, frame.heldBack, intervals, 1000);
 }
 
 const QString kGlucose = u"Click to see the facilitated diffusion of glucose."_s;

@@ -222,11 +222,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bench.ticks >= 1, 60000);
         tick.setEnabled(false);
         const int ticks = bench.ticks;
-        const qint64 earliest = orvanta_test::TimerClock::earliest(1, 100);
-        const qint64 latest = orvanta_test::TimerClock::latest(1, 100, heldBack);
-        QVERIFY2(firstTick >= earliest && firstTick <= latest,
-                 qPrintable(QStringLiteral("first tick after %1 ms, not within %2 to %3 ms (held back %4 ms)")
-                                .arg(firstTick).arg(earliest).arg(latest).arg(heldBack)));
+        const QString off = orvanta_test::TimerClock::offTime("the first tick", firstTick, heldBack, 1, 100);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
         QTest::qWait(250);
         QCOMPARE(bench.ticks, ticks);
 

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QString>
 
 namespace orvanta_test {
 
@@ -43,6 +44,20 @@ public:
         if (heldBack < 0)
             return -1;
         return intervals * (intervalMs + intervalMs / 20 + kAllowanceMs) + heldBack;
+    }
+
+    // Empty when an event that many milliseconds from the start, with the machine to blame for
+    // heldBack of them, fits a timer chain of so many intervals; else what is wrong with it.
+    static QString offTime(const QString &what, qint64 at, qint64 heldBack, int intervals, int intervalMs)
+    {
+        if (heldBack < 0)
+            return QStringLiteral("this kernel does not say how long a thread waits (/proc/thread-self/schedstat)");
+        const qint64 soonest = earliest(intervals, intervalMs);
+        const qint64 last = latest(intervals, intervalMs, heldBack);
+        if (at >= soonest && at <= last)
+            return {};
+        return QStringLiteral("%1 after %2 ms, not within %3 to %4 ms (held back %5 ms)")
+            .arg(what).arg(at).arg(soonest).arg(last).arg(heldBack);
     }
 
 private:
