@@ -27,7 +27,7 @@ public:
     qint64 elapsed() const { return clock_.elapsed(); }
 
     // How long, since the start, this thread ran or waited to run: -1 where the kernel does not
-    // say, which no upper bound accepts.
+    // say, which offTime() then reports.
     qint64 heldBack() const
     {
         const qint64 now = busyMs();
@@ -36,15 +36,6 @@ public:
 
     // The earliest a timer chain of this many intervals can end, counted from the start.
     static qint64 earliest(int intervals, int intervalMs) { return intervals * (intervalMs - intervalMs / 20 - 1); }
-
-    // The latest it may end when the machine is to blame for no more than heldBack() says.
-    // The allowance per interval covers the event loop's short sleeps between its rounds.
-    static qint64 latest(int intervals, int intervalMs, qint64 heldBack)
-    {
-        if (heldBack < 0)
-            return -1;
-        return intervals * (intervalMs + intervalMs / 20 + kAllowanceMs) + heldBack;
-    }
 
     // Empty when an event that many milliseconds from the start, with the machine to blame for
     // heldBack of them, fits a timer chain of so many intervals; else what is wrong with it.
@@ -62,6 +53,13 @@ public:
 
 private:
     static constexpr int kAllowanceMs = 25;
+
+    // The latest it may end when the machine is to blame for no more than heldBack() says.
+    // The allowance per interval covers the event loop's short sleeps between its rounds.
+    static qint64 latest(int intervals, int intervalMs, qint64 heldBack)
+    {
+        return intervals * (intervalMs + intervalMs / 20 + kAllowanceMs) + heldBack;
+    }
 
     // Time on a CPU plus time waiting for one, in milliseconds, of this thread.
     static qint64 busyMs()
